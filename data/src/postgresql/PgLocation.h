@@ -1,0 +1,16 @@
+#pragma once
+// PostgreSQL locations: "postgresql://" or "postgres://" URIs as libpq
+// reads them (postgresql://user:password@host:port/database?parameter=value).
+#include <string>
+#include <string_view>
+
+namespace avlor {
+
+// True for a location that names a PostgreSQL server.
+[[nodiscard]] bool isPgLocation(std::string_view location) noexcept;
+
+// The location with its password (in the user part, or as a "password"
+// parameter) replaced by "***", for messages.
+[[nodiscard]] std::string shownPgLocation(std::string_view location);
+
+} // namespace avlor
